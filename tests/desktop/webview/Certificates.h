@@ -1,0 +1,41 @@
+#pragma once
+
+// Made for these tests alone: an authority, and what it has issued for "localhost",
+// "other.localhost" and 127.0.0.1. The keys are known to everybody and protect nothing.
+
+namespace desktop {
+
+inline constexpr auto authorityCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBZDCCAQugAwIBAgIBATAKBggqhkjOPQQDAjAZMRcwFQYDVQQDDA5UZXN0IEF1
+dGhvcml0eTAgFw0yMDAxMDEwMDAwMDBaGA8yMTIwMDEwMTAwMDAwMFowGTEXMBUG
+A1UEAwwOVGVzdCBBdXRob3JpdHkwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAAQs
+l7WfIqtE2U68vVVyREctmb8/RsH5C551VvO7Xjt5J+AML0KwaJHa0s9c9wRAAcEN
+uwKNFivCqOOdHpnJO/Tio0IwQDAPBgNVHRMBAf8EBTADAQH/MA4GA1UdDwEB/wQE
+AwICBDAdBgNVHQ4EFgQUkilSGAidrvkrU3hWA/q57tcNYz8wCgYIKoZIzj0EAwID
+RwAwRAIgYvjdmtL7Yg6uKYy/LtsKD3wjSCcUuVsQXFGouONx1WkCIBH7DAe4LmSm
+4ffCI4YPvnRJid0Uj9yx9ow3u0Q7Ld5J
+-----END CERTIFICATE-----
+)";
+
+inline constexpr auto serverCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBvTCCAWKgAwIBAgIBAjAKBggqhkjOPQQDAjAZMRcwFQYDVQQDDA5UZXN0IEF1
+dGhvcml0eTAgFw0yMDAxMDEwMDAwMDBaGA8yMTIwMDEwMTAwMDAwMFowFDESMBAG
+A1UEAwwJbG9jYWxob3N0MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEyFQMNpq7
+8fvtepJ+oBPu0vB8DEEd4i+30yZg3mQLDrBXf2pPFzuhYMonVc0PBEWjM6LJaC5+
+rEQ79FxAhPGk8KOBnTCBmjArBgNVHREEJDAigglsb2NhbGhvc3SCD290aGVyLmxv
+Y2FsaG9zdIcEfwAAATAJBgNVHRMEAjAAMBMGA1UdJQQMMAoGCCsGAQUFBwMBMAsG
+A1UdDwQEAwIHgDAdBgNVHQ4EFgQUk2j7e/ukjH/tITar0SoDomP3xJIwHwYDVR0j
+BBgwFoAUkilSGAidrvkrU3hWA/q57tcNYz8wCgYIKoZIzj0EAwIDSQAwRgIhAL6f
+YlMF8KdiRvSFS18HtjoL2v8TmXnJCixM9C8oElDOAiEAqzU4YgLORejnJhcdbokZ
+8sSBHT+SL5Lpqu11qWXyeQ0=
+-----END CERTIFICATE-----
+)";
+
+inline constexpr auto serverKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgvnTd++Of3g9ki98N
+RqKDhcdkF5JO97ta1FXvmlT7MyKhRANCAATIVAw2mrvx++16kn6gE+7S8HwMQR3i
+L7fTJmDeZAsOsFd/ak8XO6FgyidVzQ8ERaMzosloLn6sRDv0XECE8aTw
+-----END PRIVATE KEY-----
+)";
+
+} // namespace desktop
